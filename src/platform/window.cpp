@@ -82,10 +82,13 @@ int OnXError(Display* d, XErrorEvent* e) {
 }
 
 int OnXLost(Display* d) {
-    // Xlib ends the program when this returns; its own words would not
-    // say which program lost what.
+    // Xlib's own words would not say which program lost what.
     std::fprintf(stderr, "%s: the display \"%s\" was lost\n", x.program.c_str(), DisplayString(d));
-    return 0;
+    // Xlib calls exit() when this returns, on whichever thread met the
+    // loss: on the thread that opens the window, exit's clean-up would free
+    // what the program's own thread is drawing with. Nothing is left to
+    // save; the run ends here, at once.
+    std::_Exit(1);
 }
 
 // Takes the X connections' faults. Set before SDL's video starts: SDL
@@ -282,7 +285,6 @@ WindowPlatform::~WindowPlatform() {
     surface_.reset();
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
-    UnwatchX();
     UnwatchX();
 }
 
