@@ -99,9 +99,12 @@ int RunProgram(const ProgramInfo& info, Platform& platform) {
         number = kInternal, what = "unknown fault";
     }
     ReportErrorStop(info.title, line, number, what);
+    // The screen can fail as the fault did (memory still short, the window
+    // gone): the line just written then stays the only word, and the run
+    // still ends as an error stop.
     try {
         ShowErrorAndHalt(s, line, number);
-    } catch (const WindowClosed&) {
+    } catch (...) {
     }
     return kErrorStopStatus;
 }

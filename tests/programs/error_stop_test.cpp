@@ -105,5 +105,46 @@ TEST(ErrorStop, AFaultInASceneReachedFromTheMainMenuShowsTheErrorScreen) {
     }
 }
 
+// A platform that fails once the error stop has begun, as one still short
+// of memory does: in drawing the stop's screen, or in showing it.
+class FailingStop : public Platform {
+public:
+    enum class Fails { Drawing, Showing };
+    explicit FailingStop(Fails fails) : Platform(1440, 900, true), fails_(fails) {}
+    bool stopping = false;
+    void WaitForClose() override {
+        if (fails_ == Fails::Showing) throw std::runtime_error("the window cannot be shown");
+        Platform::WaitForClose();
+    }
+
+protected:
+    void Changed() override {
+        if (stopping && fails_ == Fails::Drawing) throw std::bad_alloc();
+    }
+
+private:
+    Fails fails_;
+};
+
+void RunOutOfMemory(State& s) {
+    static_cast<FailingStop&>(s.P).stopping = true;
+    throw std::bad_alloc();
+}
+
+TEST(ErrorStop, AScreenThatCannotBeDrawnOrShownLeavesTheLineAlone) {
+    for (const auto fails : {FailingStop::Fails::Drawing, FailingStop::Fails::Showing}) {
+        SCOPED_TRACE(fails == FailingStop::Fails::Drawing ? "drawing" : "showing");
+        ProgramInfo info = ProgramD();
+        info.main_menu = RunOutOfMemory;
+        FailingStop p(fails);
+        testing::internal::CaptureStderr();
+        const int status = RunProgram(info, p);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(status, kErrorStopStatus);
+        EXPECT_EQ(said, "Velmaris-D: error stop at line 0, error " + std::to_string(kOutOfMemory) +
+                            " (std::bad_alloc)\n");
+    }
+}
+
 }  // namespace
 }  // namespace vm
