@@ -8,7 +8,10 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <new>
 #include <numbers>
+#include <stdexcept>
+#include <string>
 #include <utility>
 
 #include "platform/canvas_cairo.h"
@@ -68,6 +71,19 @@ CairoCanvas::CairoCanvas(int width, int height)
       cr_(cairo_create(surface_)),
       touched_(static_cast<size_t>(Tiles(width) * Tiles(height)), 0),
       drawn_on_(touched_.size(), 0) {
+    // Where cairo can give no pixels (memory short, a size it refuses) it
+    // hands out a surface without any, which the canvas would read from
+    // the first text on: no canvas at all is the sounder end.
+    const cairo_status_t status =
+        cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS ? cairo_surface_status(surface_)
+                                                               : cairo_status(cr_);
+    if (status != CAIRO_STATUS_SUCCESS) {
+        cairo_destroy(cr_);
+        cairo_surface_destroy(surface_);
+        if (status == CAIRO_STATUS_NO_MEMORY) throw std::bad_alloc();
+        throw std::runtime_error("no canvas of " + std::to_string(width) + " by " +
+                                 std::to_string(height) + ": " + cairo_status_to_string(status));
+    }
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
     // Shapes are drawn without antialiasing: the programs erase by drawing

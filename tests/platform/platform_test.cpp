@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "platform/canvas.h"
 #include "platform/runtime.h"
@@ -37,6 +38,12 @@ Ink InkIn(CairoCanvas& c, int x0, int y0, int x1, int y1) {
 }
 
 }  // namespace
+
+TEST(Canvas, ACanvasCairoGivesNoPixelsIsRefusedAtOnce) {
+    // Wider than cairo draws: a canvas without pixels would read from
+    // nowhere at its first text.
+    EXPECT_THROW(Platform(40000, 900, false), std::runtime_error);
+}
 
 TEST(Canvas, StartsWhiteAndClearsToWhite) {
     Platform p(200, 100, false);
