@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -229,6 +230,9 @@ std::unique_ptr<WindowSurface> SdlWindowSurface(SDL_Window* window) {
 
 WindowPlatform::WindowPlatform(Opening opening, std::string name)
     : Platform(0, 0, false), name_(std::move(name)) {
+    // A write to a display that has gone would end the process by SIGPIPE
+    // without a word; ignored, the write fails and Xlib reports the loss.
+    std::signal(SIGPIPE, SIG_IGN);
     if (opening == Opening::AtOnce) {
         SkipMissingSessionBus();
         Open();

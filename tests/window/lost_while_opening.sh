@@ -33,7 +33,8 @@ for round in $(seq "$rounds"); do
     done
     [[ "$n" =~ ^[0-9]+$ ]] || fail "the go-between display did not start"
     status=0
-    DISPLAY=":$n" timeout 20 "$program" 2>"$xserver_dir/stderr" || status=$?
+    # SDL takes a TERM for a quit: a start that hangs is killed.
+    DISPLAY=":$n" timeout -k 5 20 "$program" 2>"$xserver_dir/stderr" || status=$?
     wait "$cut_pid" || true
     errors=$(program_errors)
     [ "$status" -eq 1 ] || { echo "$errors"; fail "round $round, cut after $ms ms: status $status"; }

@@ -11,6 +11,7 @@
  */
 #include <errno.h>
 #include <poll.h>
+#include <signal.h>
 #include <stddef.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -92,6 +93,8 @@ int main(int argc, char** argv) {
         fprintf(stderr, "usage: xcut N MS\n");
         return 1;
     }
+    /* A side that ended makes its write fail, not this process. */
+    signal(SIGPIPE, SIG_IGN);
     const int target = atoi(argv[1]);
     const long long after = atoll(argv[2]);
     int number = 0;
@@ -123,18 +126,6 @@ int main(int argc, char** argv) {
             perror("xcut: poll");
             return 1;
         }
-        if ((fds[0].revents & POLLIN) && count < kMaxLinks) {
-            const int client = accept(listener, NULL, NULL);
-            if (client >= 0) {
-                const int server = ConnectTo(target);
-                if (server < 0) {
-                    fprintf(stderr, "xcut: cannot reach display :%d\n", target);
-                    return 1;
-                }
-                links[count++] = (struct Link){client, server};
-                if (cut < 0) cut = NowMs() + after;
-            }
-        }
         for (int i = 0; i < count; ++i) {
             const short c = fds[1 + 2 * i].revents, s = fds[2 + 2 * i].revents;
             int open = 1;
@@ -149,6 +140,19 @@ int main(int argc, char** argv) {
                 fds[1 + 2 * i] = fds[1 + 2 * count];
                 fds[2 + 2 * i] = fds[2 + 2 * count];
                 --i;
+            }
+        }
+        /* Taken after the links polled above, which alone have revents. */
+        if ((fds[0].revents & POLLIN) && count < kMaxLinks) {
+            const int client = accept(listener, NULL, NULL);
+            if (client >= 0) {
+                const int server = ConnectTo(target);
+                if (server < 0) {
+                    fprintf(stderr, "xcut: cannot reach display :%d\n", target);
+                    return 1;
+                }
+                links[count++] = (struct Link){client, server};
+                if (cut < 0) cut = NowMs() + after;
             }
         }
     }
