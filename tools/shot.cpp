@@ -15,6 +15,13 @@
 //       [--texts FILE]     with --walk, write the texts each lesson's scenes
 //                          draw as the program's C++ table of them
 //                          (scripts/lesson-texts.sh writes all five)
+//       [--late-keys]      give each key (scripted or walked) only after
+//                          the program has polled once and found none, as
+//                          a pupil's key comes: a wait that does not loop
+//                          until a key comes then goes on without one (the
+//                          empty polls write no screen and no log line);
+//                          tests/scripts/late_keys.sh compares such walks
+//                          with walks whose keys are ready
 //
 // Exit status: 0 when the program ended or its keys ran out; 3 when it
 // reached the error stop (the line and error number are also written on
@@ -183,6 +190,9 @@ public:
     WalkPlatform(int w, int h, bool record, LogFile& log, std::string every, LessonTexts* texts)
         : vm::Platform(w, h, record), log_(log), every_(std::move(every)), texts_(texts) {}
     std::string Inkey() override {
+        // With late keys, the poll before each key finds none: nothing is
+        // written, flushed or asked of the walker then.
+        if (NoKeyYet()) return "";
         if (!every_.empty()) {
             char name[64];
             std::snprintf(name, sizeof name, "/key-%05zu.png", keys_given_);
@@ -195,7 +205,12 @@ public:
         log_.Flush(*this, walker->Where());
         return k;
     }
-    std::string WaitKey() override { return Inkey(); }
+    std::string WaitKey() override {
+        std::string k;
+        do k = Inkey();
+        while (k.empty());
+        return k;
+    }
     void SceneMenuReached() override {
         // What the last scene drew up to here is still the lesson's.
         TakeTexts();
@@ -216,12 +231,16 @@ private:
 int main(int argc, char** argv) {
     std::string program = "a", keys, out = "screen.png", every, time, log_path, texts_path;
     long after = -1;
-    bool walk = false;
+    bool walk = false, late = false;
     int w = 1440, h = 900;
     for (int i = 1; i < argc; ++i) {
         const std::string k = argv[i];
         if (k == "--walk") {
             walk = true;
+            continue;
+        }
+        if (k == "--late-keys") {
+            late = true;
             continue;
         }
         if (i + 1 >= argc) {
@@ -265,6 +284,7 @@ int main(int argc, char** argv) {
     if (walk) {
         auto p = std::make_unique<WalkPlatform>(w, h, log.IsOpen() || collect, log, every, collect);
         if (!time.empty()) p->SetFixedTime(time);
+        p->SetLateKeys(late);
         vm::walk::WalkLessons(*info, *p, *p, [&](const vm::walk::LessonWalk& l) {
             texts.LessonEnds();
             std::string note = "lesson " + std::to_string(l.item) + " walked, " +
@@ -281,6 +301,7 @@ int main(int argc, char** argv) {
         platform = std::make_unique<vm::Platform>(w, h, log.IsOpen());
         vm::Platform& p = *platform;
         if (!time.empty()) p.SetFixedTime(time);
+        p.SetLateKeys(late);
         p.PushKeys(vm::ParseKeys(keys));
         bool written = false;
         p.before_key = [&](size_t n) {

@@ -124,6 +124,7 @@ void Platform::PushKeys(const std::vector<std::string>& keys) {
 
 std::string Platform::Inkey() {
     if (keys_.empty()) throw WindowClosed{};
+    if (NoKeyYet()) return "";
     if (before_key) before_key(keys_given_);
     ++keys_given_;
     std::string k = keys_.front();
@@ -131,7 +132,12 @@ std::string Platform::Inkey() {
     return k;
 }
 
-std::string Platform::WaitKey() { return Inkey(); }
+std::string Platform::WaitKey() {
+    std::string k;
+    do k = Inkey();
+    while (k.empty());
+    return k;
+}
 
 void Platform::WaitForClose() { throw WindowClosed{}; }
 

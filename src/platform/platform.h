@@ -142,7 +142,7 @@ public:
     // nothing while it waits). Throws WindowClosed when the window has been
     // closed or a key script has run out.
     virtual std::string Inkey();
-    // Blocks until a key arrives.
+    // Blocks until a key arrives (polls until one does).
     virtual std::string WaitKey();
     // Blocks until the window is closed (the error stop's wait).
     virtual void WaitForClose();
@@ -150,8 +150,18 @@ public:
     // Scripted keys, consumed one per poll.
     void PushKeys(const std::vector<std::string>& keys);
     size_t PendingKeys() const { return keys_.size(); }
-    // Called before each scripted key is handed out (for screenshots).
+    // Called before each scripted key is handed out (for screenshots); not
+    // on the empty polls of late keys.
     std::function<void(size_t index)> before_key;
+    // Late keys: each key comes only after the program has polled and found
+    // none, as a pupil's key does (a poll returns "", the next one the key).
+    // A wait that polls once instead of looping then goes on without a key.
+    // Off by default: every poll finds the next key ready.
+    void SetLateKeys(bool late) {
+        late_keys_ = late;
+        key_due_ = false;
+    }
+    bool LateKeys() const { return late_keys_; }
 
     // --- clock and random numbers ---------------------------------------
     // "hh:mm:ss"; tests can fix it.
@@ -172,6 +182,13 @@ protected:
     void MakeCanvas(int width, int height);
     // Called after something was drawn (the window marks itself dirty).
     virtual void Changed() {}
+    // With late keys, true for the poll that finds no key yet, after
+    // which the next poll is due one; always false otherwise.
+    bool NoKeyYet() {
+        if (!late_keys_) return false;
+        key_due_ = !key_due_;
+        return key_due_;
+    }
     std::deque<std::string> keys_;
     size_t keys_given_ = 0;
 
@@ -188,6 +205,8 @@ private:
     std::string fixed_time_;
     std::span<const TextSeed> seeds_;
     size_t seeds_done_ = 0;
+    bool late_keys_ = false;
+    bool key_due_ = false;  // the last poll found no key: the next one gets it
 };
 
 // Parses the key notation of scripts: characters as themselves, "\n" or

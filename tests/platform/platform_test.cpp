@@ -221,6 +221,37 @@ TEST(Keys, ScriptedKeysComeOnePerPollThenTheRunEnds) {
     EXPECT_THROW(p.Inkey(), WindowClosed);
 }
 
+TEST(Keys, LateKeysComeEachAfterAnEmptyPoll) {
+    Platform p(0, 0, false);
+    std::vector<size_t> told;
+    p.before_key = [&](size_t n) { told.push_back(n); };
+    p.SetLateKeys(true);
+    EXPECT_TRUE(p.LateKeys());
+    p.PushKeys({"1", "2", "\r"});
+    EXPECT_EQ(p.Inkey(), "");
+    EXPECT_EQ(p.PendingKeys(), 3u);
+    EXPECT_TRUE(told.empty());
+    EXPECT_EQ(p.Inkey(), "1");
+    EXPECT_EQ(p.Inkey(), "");
+    EXPECT_EQ(p.Inkey(), "2");
+    // The blocking wait polls past the empty poll and returns the key.
+    EXPECT_EQ(p.WaitKey(), "\r");
+    // Told once per key handed out, never on an empty poll.
+    EXPECT_EQ(told, (std::vector<size_t>{0, 1, 2}));
+    EXPECT_THROW(p.Inkey(), WindowClosed);
+}
+
+TEST(Keys, KeysAreReadyUnlessLate) {
+    Platform p(0, 0, false);
+    EXPECT_FALSE(p.LateKeys());
+    p.SetLateKeys(true);
+    p.PushKeys({"1", "2"});
+    EXPECT_EQ(p.Inkey(), "");
+    p.SetLateKeys(false);
+    EXPECT_EQ(p.Inkey(), "1");
+    EXPECT_EQ(p.Inkey(), "2");
+}
+
 TEST(Random, SeededValuesRepeatAndStayBelowOne) {
     Platform p(0, 0, false);
     p.Randomize(102);

@@ -2,7 +2,9 @@
 // biased to enter the lessons that the programs' own tables offer, each run
 // in a child process so that an error stop, a crash, a sanitizer report or
 // a run that does not end when its keys run out is caught and told with the
-// seed and the script that did it.
+// seed and the script that did it. Every other run gives its keys late (each
+// only after a poll that found none, as a pupil's keys come), so that the
+// programs also meet the keys as a window gives them.
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -40,6 +42,8 @@ constexpr int kRuns = 40;
 constexpr int kRuns = 120;
 #endif
 constexpr int kRenderEvery = 20;
+// Every kLateEvery-th run, from the second on, gives its keys late.
+constexpr int kLateEvery = 2;
 // A run takes well under a second; one still going after this is stuck.
 constexpr unsigned kStuckSeconds = 30;
 
@@ -196,7 +200,7 @@ struct Outcome {
 // keys it has read in memory shared with this process, so that even after a
 // crash the keys up to the fault are known.
 Outcome RunInChild(const ProgramInfo& info, const std::string& script, const std::string& clock,
-                   bool render) {
+                   bool render, bool late) {
     Outcome out;
     void* shared = mmap(nullptr, sizeof(size_t), PROT_READ | PROT_WRITE,
                         MAP_SHARED | MAP_ANONYMOUS, -1, 0);
@@ -212,6 +216,7 @@ Outcome RunInChild(const ProgramInfo& info, const std::string& script, const std
         alarm(kStuckSeconds);
         Platform p(render ? 1440 : 0, render ? 900 : 0, false);
         p.SetFixedTime(clock);
+        p.SetLateKeys(late);
         p.PushKeys(ParseKeys(script));
         p.before_key = [keys_read](size_t n) { *keys_read = n + 1; };
         const int status = RunProgram(info, p);
@@ -246,7 +251,8 @@ void DriveProgram(const ProgramInfo& info, const char* name, uint32_t first_seed
         const std::string clock = ClockFor(seed);
         const std::vector<std::string> tokens = Tokens(script);
         keys += tokens.size();
-        const Outcome o = RunInChild(info, script, clock, runs % kRenderEvery == 0);
+        const bool late = runs % kLateEvery == 1;
+        const Outcome o = RunInChild(info, script, clock, runs % kRenderEvery == 0, late);
         if (o.fault.empty()) continue;
         ++failures;
         // The keys up to the one being handled when it went wrong replay it.
@@ -255,7 +261,8 @@ void DriveProgram(const ProgramInfo& info, const char* name, uint32_t first_seed
         ADD_FAILURE() << info.title << ", seed " << seed << ": " << o.fault << " after "
                       << o.keys_read << " of " << tokens.size() << " keys\n"
                       << "replay: ./build/velmaris-shot --program " << name << " --time "
-                      << clock << " --keys '" << read << "' --out /tmp/fault.png";
+                      << clock << (late ? " --late-keys" : "") << " --keys '" << read
+                      << "' --out /tmp/fault.png";
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();

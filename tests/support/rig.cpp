@@ -86,11 +86,14 @@ std::vector<Op> RunAlone(const ProgramInfo& info, Routine scene, int waits) {
     return r.Log();
 }
 
-Ended RunKeys(const ProgramInfo& info, const std::string& keys, const std::string& time) {
+Ended RunKeys(const ProgramInfo& info, const std::string& keys, const std::string& time,
+              bool late) {
     Platform p(0, 0, true);
     p.SetFixedTime(time);
+    p.SetLateKeys(late);
     p.PushKeys(ParseKeys(keys));
     Ended e;
+    p.before_key = [&](size_t) { e.keys_at.push_back(p.Log().size()); };
     e.status = RunProgram(info, p);
     e.unread = p.PendingKeys();
     e.log = p.Log();

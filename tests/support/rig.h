@@ -76,15 +76,17 @@ std::vector<Op> RunAlone(const ProgramInfo& info, Routine scene, int waits);
 
 // What a whole program run left behind: its log, the keys it did not read
 // (a program ended by its quit item leaves the keys after the quit number),
-// its exit status and whether it reached the error stop.
+// its exit status and whether it reached the error stop. With `late`, each
+// key comes only after a poll that found none (Platform::SetLateKeys).
 struct Ended {
     std::vector<Op> log;
+    std::vector<size_t> keys_at;  // how much of the log was drawn as each key was read
     size_t unread = 0;
     int status = 0;
     bool error = false;
 };
 Ended RunKeys(const ProgramInfo& info, const std::string& keys,
-              const std::string& time = "10:20:30");
+              const std::string& time = "10:20:30", bool late = false);
 
 // A script of n keys that any wait takes.
 std::string AnyKeys(int n);

@@ -29,10 +29,13 @@ std::string QuitKeys(const ProgramInfo& info, int lesson) {
 }
 
 SceneRun::SceneRun(const ProgramInfo& info, int lesson, int item, const std::string& keys,
-                   bool quit) {
-    const Ended e = RunKeys(info, LessonKeys(lesson) + std::to_string(item) + "\\n" + keys +
-                                      (quit ? QuitKeys(info, lesson) : ""));
+                   bool quit, bool late) {
+    const Ended e = RunKeys(info,
+                            LessonKeys(lesson) + std::to_string(item) + "\\n" + keys +
+                                (quit ? QuitKeys(info, lesson) : ""),
+                            "10:20:30", late);
     log = e.log;
+    keys_at = e.keys_at;
     unread = e.unread;
     error = e.error;
     lists = Find(log, IsSceneList);
@@ -40,8 +43,9 @@ SceneRun::SceneRun(const ProgramInfo& info, int lesson, int item, const std::str
     waits = Find(log, IsStepWait, begin(), end());
 }
 
-SceneRun::SceneRun(const ProgramInfo& info, int lesson, int item, int waits, bool quit)
-    : SceneRun(info, lesson, item, AnyKeys(waits), quit) {}
+SceneRun::SceneRun(const ProgramInfo& info, int lesson, int item, int waits, bool quit,
+                   bool late)
+    : SceneRun(info, lesson, item, AnyKeys(waits), quit, late) {}
 
 namespace {
 
@@ -105,6 +109,19 @@ bool ExpectLines(const SceneRun& run, const Binding& binding, bool face,
     return !lines.empty();
 }
 
+// Where two logs first differ, to the last bit and pen width: kNone when
+// they are the same.
+size_t FirstDifference(const std::vector<Op>& a, const std::vector<Op>& b) {
+    const size_t n = std::min(a.size(), b.size());
+    for (size_t i = 0; i < n; ++i)
+        if (!Alike(a[i], b[i]) || a[i].width != b[i].width) return i;
+    return a.size() == b.size() ? kNone : n;
+}
+
+std::string OpAt(const std::vector<Op>& log, size_t i) {
+    return i < log.size() ? Describe(log[i]) : "(the end)";
+}
+
 }  // namespace
 
 void CheckScene(const ProgramInfo& info, int lesson, const SceneCase& c) {
@@ -166,6 +183,23 @@ void CheckScene(const ProgramInfo& info, int lesson, const SceneCase& c) {
         EXPECT_EQ(n, 1u) << "box at " << b.x1 << "," << b.y1;
         EXPECT_EQ(in_part, 1u) << "box at " << b.x1 << "," << b.y1 << " after key " << b.key;
     }
+    // Keys that come only after a poll found none, as a pupil's do, are read
+    // at the same points and draw the same: every wait of the scene waits
+    // until its key comes.
+    const SceneRun late(info, lesson, c.item, keys, true, true);
+    EXPECT_EQ(late.unread, run.unread) << "keys given late";
+    for (size_t k = 0; k < run.keys_at.size() || k < late.keys_at.size(); ++k) {
+        const size_t ready_at = k < run.keys_at.size() ? run.keys_at[k] : kNone;
+        const size_t late_at = k < late.keys_at.size() ? late.keys_at[k] : kNone;
+        if (ready_at == late_at) continue;
+        ADD_FAILURE() << "key " << k + 1 << " given late is read before op " << late_at << " ("
+                      << OpAt(late.log, late_at) << "), ready before op " << ready_at << " ("
+                      << OpAt(log, ready_at) << "): a wait before it did not wait";
+        break;
+    }
+    const size_t differ = FirstDifference(log, late.log);
+    EXPECT_EQ(differ, kNone) << "keys given late draw otherwise from op " << differ << ": "
+                             << OpAt(late.log, differ) << " instead of " << OpAt(log, differ);
     // One key fewer leaves the scene waiting: the list is not asked again.
     if (c.keys.empty() && c.waits > 0) {
         const SceneRun short_run(info, lesson, c.item, c.waits - 1, false);

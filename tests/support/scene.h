@@ -60,13 +60,16 @@ std::string SceneName(const ::testing::TestParamInfo<SceneCase>& info);
 
 // A program run from its main menu into a lesson's scene: the lesson's
 // number, the scene's, the keys the scene reads, then (with `quit`) the
-// lesson's last item and the program's.
+// lesson's last item and the program's; with `late`, each key only after a
+// poll that found none, as a pupil's key comes.
 struct SceneRun {
     SceneRun(const ProgramInfo& info, int lesson, int item, const std::string& keys,
-             bool quit = true);
+             bool quit = true, bool late = false);
     // With a key for each of `waits` step waits.
-    SceneRun(const ProgramInfo& info, int lesson, int item, int waits, bool quit = true);
+    SceneRun(const ProgramInfo& info, int lesson, int item, int waits, bool quit = true,
+             bool late = false);
     std::vector<Op> log;
+    std::vector<size_t> keys_at;  // how much of the log was drawn as each key was read
     size_t unread = 0;
     bool error = false;
     std::vector<size_t> lists;   // the scene lists asked
@@ -121,7 +124,8 @@ std::vector<Row> WithVelmarisE(std::vector<Row> rows) {
     return rows;
 }
 
-// Runs the scene from the main menu and checks everything its case lists.
+// Runs the scene from the main menu and checks everything its case lists,
+// and that it draws the same when its keys come late.
 void CheckScene(const ProgramInfo& info, int lesson, const SceneCase& c);
 
 // What one visit of a scene drew: after its screen clear after the k-th
