@@ -205,12 +205,6 @@ public:
         log_.Flush(*this, walker->Where());
         return k;
     }
-    std::string WaitKey() override {
-        std::string k;
-        do k = Inkey();
-        while (k.empty());
-        return k;
-    }
     void SceneMenuReached() override {
         // What the last scene drew up to here is still the lesson's.
         TakeTexts();

@@ -2,9 +2,9 @@
 // biased to enter the lessons that the programs' own tables offer, each run
 // in a child process so that an error stop, a crash, a sanitizer report or
 // a run that does not end when its keys run out is caught and told with the
-// seed and the script that did it. Every other run gives its keys late (each
-// only after a poll that found none, as a pupil's keys come), so that the
-// programs also meet the keys as a window gives them.
+// seed and the script that did it. Every other script is given again with
+// its keys late (each only after a poll that found none, as a pupil's keys
+// come), so that the programs also meet the keys as a window gives them.
 #include <gtest/gtest.h>
 #include <sys/mman.h>
 #include <sys/wait.h>
@@ -42,7 +42,7 @@ constexpr int kRuns = 40;
 constexpr int kRuns = 120;
 #endif
 constexpr int kRenderEvery = 20;
-// Every kLateEvery-th run, from the second on, gives its keys late.
+// Every kLateEvery-th script, from the second on, is given again late.
 constexpr int kLateEvery = 2;
 // A run takes well under a second; one still going after this is stuck.
 constexpr unsigned kStuckSeconds = 30;
@@ -251,18 +251,21 @@ void DriveProgram(const ProgramInfo& info, const char* name, uint32_t first_seed
         const std::string clock = ClockFor(seed);
         const std::vector<std::string> tokens = Tokens(script);
         keys += tokens.size();
-        const bool late = runs % kLateEvery == 1;
-        const Outcome o = RunInChild(info, script, clock, runs % kRenderEvery == 0, late);
-        if (o.fault.empty()) continue;
-        ++failures;
-        // The keys up to the one being handled when it went wrong replay it.
-        std::string read;
-        for (size_t i = 0; i < o.keys_read && i < tokens.size(); ++i) read += tokens[i];
-        ADD_FAILURE() << info.title << ", seed " << seed << ": " << o.fault << " after "
-                      << o.keys_read << " of " << tokens.size() << " keys\n"
-                      << "replay: ./build/velmaris-shot --program " << name << " --time "
-                      << clock << (late ? " --late-keys" : "") << " --keys '" << read
-                      << "' --out /tmp/fault.png";
+        for (const bool late : {false, true}) {
+            if (late && runs % kLateEvery != 1) continue;
+            const Outcome o =
+                RunInChild(info, script, clock, !late && runs % kRenderEvery == 0, late);
+            if (o.fault.empty()) continue;
+            ++failures;
+            // The keys up to the one being handled when it went wrong replay it.
+            std::string read;
+            for (size_t i = 0; i < o.keys_read && i < tokens.size(); ++i) read += tokens[i];
+            ADD_FAILURE() << info.title << ", seed " << seed << ": " << o.fault << " after "
+                          << o.keys_read << " of " << tokens.size() << " keys\n"
+                          << "replay: ./build/velmaris-shot --program " << name << " --time "
+                          << clock << (late ? " --late-keys" : "") << " --keys '" << read
+                          << "' --out /tmp/fault.png";
+        }
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
