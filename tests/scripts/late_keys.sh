@@ -7,35 +7,24 @@
 # drill's gate) passes with ready keys but runs on without a key when it is
 # late, and its walk then draws something else.
 #
-#   late_keys.sh SHOT DIR
+#   late_keys.sh BUILD_DIR DIR
 #
-# SHOT is velmaris-shot; the drawing logs go to DIR/ready/<program>.log and
-# DIR/late/<program>.log. On a difference the program is named with the
-# first differing line, the note of the last key before it (its lesson,
-# scene and key) and the lines that follow in each log.
+# The walks are scripts/scene-logs.sh's, into DIR/ready/ and DIR/late/. On a
+# difference the program is named with the first differing line, the note
+# of the last key before it (its lesson, scene and key) and the lines that
+# follow in each log.
 #
 # No loop of the programs polls for a key on purpose without waiting for one
 # (an animation that looks for a key between its frames would): no part of
 # any walk is excused from the comparison.
 set -uo pipefail
-shot="${1:?usage: late_keys.sh SHOT DIR}"
-out="${2:?usage: late_keys.sh SHOT DIR}"
-[ -x "$shot" ] || { echo "no $shot: build it first" >&2; exit 2; }
-mkdir -p "$out/ready" "$out/late"
+build="${1:?usage: late_keys.sh BUILD_DIR DIR}"
+out="${2:?usage: late_keys.sh BUILD_DIR DIR}"
+logs="$(dirname "$0")/../../scripts/scene-logs.sh"
 status=0
-
-# walk PROGRAM MODE [OPTION]: the program's walk into DIR/MODE/, true when it
-# went through.
-walk() {
-    local p="$1" mode="$2"
-    shift 2
-    if ! "$shot" --program "$p" --walk --time 10:20:30 --log "$out/$mode/$p.log" \
-            --out /dev/null "$@" 2>"$out/$mode/$p.txt"; then
-        echo "velmaris-$p: the walk with keys $mode did not go through:"
-        sed 's/^/    /' "$out/$mode/$p.txt"
-        return 1
-    fi
-}
+# A walk that does not go through is named by scene-logs.sh.
+"$logs" "$out/ready" "$build" || status=1
+"$logs" "$out/late" "$build" --late-keys || status=1
 
 # first_difference READY LATE: "LINE<tab>NOTE" for the first line at which
 # the two logs differ, NOTE being the last key note before it; nothing when
@@ -67,8 +56,6 @@ show() {
 }
 
 for p in a b c d e; do
-    walk "$p" ready || status=1
-    walk "$p" late --late-keys || status=1
     ready="$out/ready/$p.log" late="$out/late/$p.log"
     diff="$(first_difference "$ready" "$late")"
     [ -z "$diff" ] && continue
