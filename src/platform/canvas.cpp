@@ -74,9 +74,8 @@ CairoCanvas::CairoCanvas(int width, int height)
     // Where cairo can give no pixels (memory short, a size it refuses) it
     // hands out a surface without any, which the canvas would read from
     // the first text on: no canvas at all is the sounder end.
-    const cairo_status_t status =
-        cairo_surface_status(surface_) != CAIRO_STATUS_SUCCESS ? cairo_surface_status(surface_)
-                                                               : cairo_status(cr_);
+    cairo_status_t status = cairo_surface_status(surface_);
+    if (status == CAIRO_STATUS_SUCCESS) status = cairo_status(cr_);
     if (status != CAIRO_STATUS_SUCCESS) {
         cairo_destroy(cr_);
         cairo_surface_destroy(surface_);
